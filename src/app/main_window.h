@@ -1,0 +1,9 @@
+#pragma once
+#include <QMainWindow>
+
+// The program's main frame.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+};
