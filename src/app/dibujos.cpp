@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "util/dibujo.h"
+
 namespace {
 
 const QColor kTinta(0x2b, 0x3a, 0x55);
@@ -16,6 +18,17 @@ const QColor kPapel(0xfd, 0xfd, 0xf8);
 const QColor kOro(0xe8, 0xb4, 0x2f);
 
 QPen Trazo(qreal ancho = 2.0) { return QPen(kTinta, ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+void TextoCentrado(QPainter& p, const QString& familia, int pixeles, const QColor& color,
+                   const QRectF& caja, const QString& texto)
+{
+    QFont f(familia);
+    f.setPixelSize(pixeles);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(color);
+    p.drawText(caja, Qt::AlignCenter, texto);
+}
 
 void Casa(QPainter& p, qreal x, qreal y, qreal w, qreal h, const QColor& pared, const QColor& tejado)
 {
@@ -134,12 +147,7 @@ void Pintar(QPainter& p, Dibujo d)
     }
     case Dibujo::LetrasIpc: {
         Hoja(p, QRectF(6, 4, 28, 36));
-        QFont f(QStringLiteral("Sans"));
-        f.setPixelSize(12);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(kTeja);
-        p.drawText(QRectF(6, 14, 28, 16), Qt::AlignCenter, QStringLiteral("IPC"));
+        TextoCentrado(p, QStringLiteral("Sans"), 12, kTeja, QRectF(6, 14, 28, 16), QStringLiteral("IPC"));
         p.setPen(QPen(kVerde, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath flecha;
         flecha.moveTo(26, 44);
@@ -186,12 +194,7 @@ void Pintar(QPainter& p, Dibujo d)
         p.setPen(Trazo());
         p.setBrush(kOro);
         p.drawEllipse(QPointF(24, 24), 20, 20);
-        QFont f(QStringLiteral("Serif"));
-        f.setPixelSize(30);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(kTinta);
-        p.drawText(QRectF(4, 4, 40, 40), Qt::AlignCenter, QStringLiteral("?"));
+        TextoCentrado(p, QStringLiteral("Serif"), 30, kTinta, QRectF(4, 4, 40, 40), QStringLiteral("?"));
         break;
     }
     }
@@ -201,14 +204,7 @@ void Pintar(QPainter& p, Dibujo d)
 
 QImage DibujarIcono(Dibujo d, int lado)
 {
-    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(lado / 48.0, lado / 48.0);
-    Pintar(p, d);
-    return img;
+    return ImagenCuadrada(lado, 48, [d](QPainter& p) { Pintar(p, d); });
 }
 
 QImage DibujarFondo()

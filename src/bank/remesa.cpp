@@ -5,6 +5,7 @@
 
 #include "data/archivo_atomico.h"
 #include "data/database.h"
+#include "data/fichas.h"
 #include "data/rutas_salida.h"
 #include "util/errores.h"
 
@@ -127,41 +128,22 @@ void ComprobarCuentaInmueble(const QString& banco, const QString& sucursal, cons
 
 ReciboBancoInmueble ReciboDesdeInmueble(Database& db, qint64 refInmueble, const QDate& hoy)
 {
-    Statement st(db, "SELECT ref, COALESCE(codref,''), COALESCE(nom_arrendatario,''),"
-                     " COALESCE(renta,0), COALESCE(iva,0), COALESCE(irpf,0), COALESCE(otro_importe1,0),"
-                     " COALESCE(otro_importe2,0), COALESCE(otro_importe3,0),"
-                     " COALESCE(otro_concepto1,''), COALESCE(otro_concepto2,''),"
-                     " COALESCE(otro_concepto3,''), COALESCE(banco,''), COALESCE(sucursal,''),"
-                     " COALESCE(dc,''), COALESCE(ccc,''), COALESCE(direccion,''), COALESCE(piso,''),"
-                     " COALESCE(arrendador,''), COALESCE(doc_arrendatario_num,''), COALESCE(localidad,'')"
-                     " FROM inmueble WHERE ref = ?1");
-    st.bind(1, refInmueble);
-    if (!st.next())
+    const std::optional<FichaInmueble> i = InmueblePorRef(db, refInmueble);
+    if (!i)
         throw UserError(QStringLiteral("El inmueble %1 no existe.").arg(refInmueble));
     ReciboBancoInmueble r;
-    ReciboBanco& b = r.recibo;
-    b.ref = st.integer(0);
-    b.codref = st.text(1);
-    b.nom_arrendatario = st.text(2);
-    b.fecha_facturacion = hoy;
-    b.renta = st.money(3);
-    b.iva = st.money(4);
-    b.irpf = st.money(5);
-    b.otro_importe1 = st.money(6);
-    b.otro_importe2 = st.money(7);
-    b.otro_importe3 = st.money(8);
-    b.otro_concepto1 = st.text(9);
-    b.otro_concepto2 = st.text(10);
-    b.otro_concepto3 = st.text(11);
-    b.banco = st.text(12);
-    b.sucursal = st.text(13);
-    b.dc = st.text(14);
-    b.ccc = st.text(15);
-    r.direccion = st.text(16);
-    r.piso = st.text(17);
-    r.arrendador = st.text(18);
-    r.doc_arrendatario = st.text(19);
-    r.localidad = st.text(20);
+    r.recibo = {.ref = i->ref, .codref = i->codref, .nom_arrendatario = i->nom_arrendatario,
+                .fecha_facturacion = hoy, .renta = i->renta, .iva = i->iva, .irpf = i->irpf,
+                .otro_importe1 = i->otro_importe1, .otro_importe2 = i->otro_importe2,
+                .otro_importe3 = i->otro_importe3, .otro_concepto1 = i->otro_concepto1,
+                .otro_concepto2 = i->otro_concepto2, .otro_concepto3 = i->otro_concepto3,
+                .banco = i->banco, .sucursal = i->sucursal, .dc = i->dc, .ccc = i->ccc};
+    r.direccion = i->direccion;
+    r.piso = i->piso;
+    r.localidad = i->localidad;
+    r.arrendador = i->arrendador;
+    r.doc_arrendatario = i->doc_arrendatario_num;
+    const ReciboBanco& b = r.recibo;
     ComprobarCuentaInmueble(b.banco, b.sucursal, b.dc, b.ccc);
     return r;
 }

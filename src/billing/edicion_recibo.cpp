@@ -1,6 +1,8 @@
 #include "billing/edicion_recibo.h"
 
+#include "data/campos.h"
 #include "data/database.h"
+#include "data/record_sets.h"
 #include "data/emision.h"
 #include "util/cuentas.h"
 #include "util/iban.h"
@@ -15,46 +17,38 @@ void PrepararEdicionRecibo(Database& db, qint64 ref)
     tx.commit();
 }
 
+namespace {
+
+#define E(columna) CAMPO(ReciboEmision, columna)
+
+const Campos<ReciboEmision>& CamposReciboEmision()
+{
+    static const Campos<ReciboEmision> c{
+        {E(direccion), E(piso), E(arrendador), E(nom_arrendatario), E(doc_arrendatario_tipo),
+         E(doc_arrendatario_num), E(codref), E(notas), E(banco), E(sucursal), E(dc), E(ccc),
+         E(otro_concepto1), E(otro_concepto2), E(otro_concepto3)},
+        {},
+        {E(numero_recibo)},
+        {E(is_recibo_numerar), E(is_recibo_banco), E(is_recibo_fisico)},
+        {E(fecha_facturacion), E(fecha_cobro)}};
+    return c;
+}
+
+#undef E
+
+}  // namespace
+
 ReciboEmision LeerReciboEmision(Database& db, qint64 ref)
 {
-    Statement st(db, "SELECT ref, direccion, piso, arrendador, nom_arrendatario,"
-                     " doc_arrendatario_tipo, doc_arrendatario_num, codref, numero_recibo,"
-                     " fecha_facturacion, fecha_cobro, is_recibo_numerar, is_recibo_banco,"
-                     " is_recibo_fisico, notas, banco, sucursal, dc, ccc, renta, otro_importe1,"
-                     " otro_importe2, otro_importe3, iva, irpf, otro_concepto1, otro_concepto2,"
-                     " otro_concepto3 FROM emision_recibo WHERE ref = ?1");
-    st.bind(1, ref);
-    if (!st.next())
+    CEmisionReciboSet set(&db);
+    set.setFilter(QStringLiteral("ref = ?1"), {ref});
+    if (!set.hasCurrent())
         throw UserError(QStringLiteral("El recibo %1 no está preparado para editarse.").arg(ref));
     ReciboEmision r;
-    r.ref = st.integer(0);
-    r.direccion = st.text(1);
-    r.piso = st.text(2);
-    r.arrendador = st.text(3);
-    r.nom_arrendatario = st.text(4);
-    r.doc_arrendatario_tipo = st.text(5);
-    r.doc_arrendatario_num = st.text(6);
-    r.codref = st.text(7);
-    r.numero_recibo = st.integer(8);
-    r.fecha_facturacion = st.dateTime(9);
-    r.fecha_cobro = st.dateTime(10);
-    r.is_recibo_numerar = st.boolean(11);
-    r.is_recibo_banco = st.boolean(12);
-    r.is_recibo_fisico = st.boolean(13);
-    r.notas = st.text(14);
-    r.banco = st.text(15);
-    r.sucursal = st.text(16);
-    r.dc = st.text(17);
-    r.ccc = st.text(18);
-    r.importes.renta = st.money(19);
-    r.importes.otro_importe1 = st.money(20);
-    r.importes.otro_importe2 = st.money(21);
-    r.importes.otro_importe3 = st.money(22);
-    r.importes.iva = st.money(23);
-    r.importes.irpf = st.money(24);
-    r.otro_concepto1 = st.text(25);
-    r.otro_concepto2 = st.text(26);
-    r.otro_concepto3 = st.text(27);
+    r.ref = ref;
+    LeerCampos(set, CamposReciboEmision(), r);
+    const auto m = [&set](const char* columna) { return set.money(QString::fromLatin1(columna)); };
+    r.importes = {m("renta"), m("otro_importe1"), m("otro_importe2"), m("otro_importe3"), m("iva"), m("irpf")};
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "documents/contrato.h"
 
 #include "data/database.h"
+#include "data/fichas.h"
 #include "documents/datos_documento.h"
 #include "util/errores.h"
 #include "util/formato.h"
@@ -34,39 +35,33 @@ void Recalcular(DatosContrato& d)
 
 DatosContrato AbrirContrato(Database& db, qint64 refInmueble, const AjustesImpuestos& impuestos)
 {
-    Statement st(db, "SELECT via, direccion, piso, localidad, cp, arrendador, nom_arrendatario,"
-                     " doc_arrendatario_tipo, doc_arrendatario_num, nacionalidad_arrendatario,"
-                     " fecha, renta, iva, irpf, otro_importe1, otro_importe2, otro_importe3,"
-                     " otro_concepto1, otro_concepto2, otro_concepto3, telefono_casa,"
-                     " telefono_movil, banco, sucursal, dc, ccc FROM inmueble WHERE ref = ?1");
-    st.bind(1, refInmueble);
-    if (!st.next())
+    const std::optional<FichaInmueble> i = InmueblePorRef(db, refInmueble);
+    if (!i)
         throw UserError(QStringLiteral("El inmueble no existe; guárdelo antes de preparar su contrato."));
     DatosContrato d;
     d.refInmueble = refInmueble;
     d.impuestos = impuestos;
-    d.direccion = UnirConEspacio(st.text(0), st.text(1));
-    d.piso = TextoLimpio(st.text(2));
-    d.localidad = TextoLimpio(st.text(3));
-    d.cp = TextoLimpio(st.text(4));
-    const QString arrendador = st.text(5);
-    d.inquilino = TextoLimpio(st.text(6));
-    d.documento = UnirConEspacio(st.text(7), st.text(8));
-    d.nacionalidad = TextoLimpio(st.text(9));
-    d.fecha = st.date(10);
-    d.importes = {st.money(11), st.money(14), st.money(15), st.money(16), st.money(12), st.money(13)};
-    d.concepto1 = TextoLimpio(st.text(17));
-    d.concepto2 = TextoLimpio(st.text(18));
-    d.concepto3 = TextoLimpio(st.text(19));
-    d.telefonoCasa = TextoLimpio(st.text(20));
-    d.telefonoMovil = TextoLimpio(st.text(21));
-    d.banco = TextoLimpio(st.text(22));
-    d.sucursal = TextoLimpio(st.text(23));
-    d.dc = TextoLimpio(st.text(24));
-    d.ccc = TextoLimpio(st.text(25));
+    d.direccion = UnirConEspacio(i->via, i->direccion);
+    d.piso = TextoLimpio(i->piso);
+    d.localidad = TextoLimpio(i->localidad);
+    d.cp = TextoLimpio(i->cp);
+    d.inquilino = TextoLimpio(i->nom_arrendatario);
+    d.documento = UnirConEspacio(i->doc_arrendatario_tipo, i->doc_arrendatario_num);
+    d.nacionalidad = TextoLimpio(i->nacionalidad_arrendatario);
+    d.fecha = i->fecha.date();
+    d.importes = {i->renta, i->otro_importe1, i->otro_importe2, i->otro_importe3, i->iva, i->irpf};
+    d.concepto1 = TextoLimpio(i->otro_concepto1);
+    d.concepto2 = TextoLimpio(i->otro_concepto2);
+    d.concepto3 = TextoLimpio(i->otro_concepto3);
+    d.telefonoCasa = TextoLimpio(i->telefono_casa);
+    d.telefonoMovil = TextoLimpio(i->telefono_movil);
+    d.banco = TextoLimpio(i->banco);
+    d.sucursal = TextoLimpio(i->sucursal);
+    d.dc = TextoLimpio(i->dc);
+    d.ccc = TextoLimpio(i->ccc);
 
-    if (!LeerPropietario(db, arrendador, d.propietario, &d.cuentaPropietario))
-        throw PropietarioNoEncontrado(arrendador);
+    if (!LeerPropietario(db, i->arrendador, d.propietario, &d.cuentaPropietario))
+        throw PropietarioNoEncontrado(i->arrendador);
     if (!d.fecha.isValid())
         throw UserError(QStringLiteral("Error con fecha alquiler, no se ha podido hacer correctamente el contrato"));
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "util/dibujo.h"
+
 namespace {
 
 const QColor kTinta(40, 48, 64);
@@ -136,12 +138,5 @@ void Dibujar(QPainter& p, IconoEditor icono)
 
 QImage DibujarIconoEditor(IconoEditor icono, int lado)
 {
-    QImage r(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    r.fill(Qt::transparent);
-    QPainter p(&r);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(lado / 32.0, lado / 32.0);
-    Dibujar(p, icono);
-    return r;
+    return ImagenCuadrada(lado, 32, [icono](QPainter& p) { Dibujar(p, icono); });
 }

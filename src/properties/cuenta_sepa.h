@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include "data/fichas.h"
+
 class Database;
 
 // After an edit, the six account columns as they are stored: IBAN and BIC normalised, the
@@ -15,8 +17,6 @@ void ArmonizarCuentaFicha(QString& banco, QString& sucursal, QString& dc, QStrin
 
 // The mandate columns of a property.
 const QSet<QString>& ColumnasMandato();
-inline const QString kMandatoRecurrente = QStringLiteral("RCUR");
-inline const QString kMandatoUnico = QStringLiteral("OOFF");
 
 // Refuses a mandate reference outside the SEPA identifier set and one that another property
 // of the same owner already has: references are unique per creditor.

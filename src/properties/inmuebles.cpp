@@ -16,37 +16,6 @@
 
 namespace {
 
-QVariantHash ValoresInmueble(const FichaInmueble& d)
-{
-    return {{"codref", d.codref}, {"via", d.via}, {"direccion", d.direccion}, {"piso", d.piso},
-            {"cp", d.cp}, {"localidad", d.localidad}, {"arrendador", d.arrendador},
-            {"nom_arrendatario", d.nom_arrendatario}, {"doc_arrendatario_tipo", d.doc_arrendatario_tipo},
-            {"doc_arrendatario_num", d.doc_arrendatario_num},
-            {"nacionalidad_arrendatario", d.nacionalidad_arrendatario},
-            {"fecha", d.fecha.isValid() ? QVariant(DateTimeToSql(d.fecha)) : QVariant()},
-            {"renta", d.renta.Diezmilesimas()}, {"iva", d.iva.Diezmilesimas()},
-            {"irpf", d.irpf.Diezmilesimas()}, {"otro_importe1", d.otro_importe1.Diezmilesimas()},
-            {"otro_importe2", d.otro_importe2.Diezmilesimas()},
-            {"otro_importe3", d.otro_importe3.Diezmilesimas()}, {"otro_concepto1", d.otro_concepto1},
-            {"otro_concepto2", d.otro_concepto2}, {"otro_concepto3", d.otro_concepto3},
-            {"is_recibo_banco", qint64(d.is_recibo_banco)}, {"is_recibo_fisico", qint64(d.is_recibo_fisico)},
-            {"is_recibo_numerar", qint64(d.is_recibo_numerar)}, {"banco", d.banco},
-            {"sucursal", d.sucursal}, {"dc", d.dc}, {"ccc", d.ccc}, {"telefono_casa", d.telefono_casa},
-            {"telefono_movil", d.telefono_movil}, {"notas", d.notas}, {"metros", d.metros},
-            {"habitaciones", d.habitaciones}, {"cocina_ind", d.cocina_ind},
-            {"refcatastral", d.refcatastral}, {"email", d.email},
-            {"direccioninquilino", d.direccioninquilino}, {"is_seleccionado", qint64(d.is_seleccionado)},
-            {"tipo_inmueble", qint64(d.tipo_inmueble)}, {"equipamiento", d.equipamiento},
-            {"nota_recibo", d.nota_recibo}, {"iban", d.iban}, {"bic", d.bic},
-            {"mandato_ref", d.mandato_ref},
-            {"mandato_fecha", d.mandato_fecha.isValid() ? QVariant(DateTimeToSql(d.mandato_fecha)) : QVariant()},
-            {"mandato_tipo", d.mandato_tipo}, {"mandato_ultimo", qint64(d.mandato_ultimo)}};
-}
-
-}  // namespace
-
-namespace {
-
 bool TablaExiste(Database& db, const char* nombre)
 {
     Statement s(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
@@ -240,64 +209,6 @@ QStringList Direcciones(Database& db)
         return ListaOrdenada(db, QStringLiteral("SELECT direccion FROM direccion ORDER BY rowid"));
     return ListaOrdenada(db, QStringLiteral("SELECT DISTINCT direccion FROM inmueble "
                                             "ORDER BY es_fold(direccion)"));
-}
-
-FichaInmueble LeerInmueble(const RecordSet& rs)
-{
-    const auto t = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-    const auto m = [&rs](const char* c) { return rs.money(QString::fromLatin1(c)); };
-    const auto b = [&rs](const char* c) { return rs.boolean(QString::fromLatin1(c)); };
-    const auto n = [&rs](const char* c) { return rs.integer(QString::fromLatin1(c)); };
-    FichaInmueble d;
-    d.ref = n("ref");
-    d.codref = t("codref");
-    d.via = t("via");
-    d.direccion = t("direccion");
-    d.piso = t("piso");
-    d.cp = t("cp");
-    d.localidad = t("localidad");
-    d.arrendador = t("arrendador");
-    d.nom_arrendatario = t("nom_arrendatario");
-    d.doc_arrendatario_tipo = t("doc_arrendatario_tipo");
-    d.doc_arrendatario_num = t("doc_arrendatario_num");
-    d.nacionalidad_arrendatario = t("nacionalidad_arrendatario");
-    d.fecha = rs.dateTime(QStringLiteral("fecha"));
-    d.renta = m("renta");
-    d.iva = m("iva");
-    d.irpf = m("irpf");
-    d.otro_importe1 = m("otro_importe1");
-    d.otro_importe2 = m("otro_importe2");
-    d.otro_importe3 = m("otro_importe3");
-    d.otro_concepto1 = t("otro_concepto1");
-    d.otro_concepto2 = t("otro_concepto2");
-    d.otro_concepto3 = t("otro_concepto3");
-    d.is_recibo_banco = b("is_recibo_banco");
-    d.is_recibo_fisico = b("is_recibo_fisico");
-    d.is_recibo_numerar = b("is_recibo_numerar");
-    d.banco = t("banco");
-    d.sucursal = t("sucursal");
-    d.dc = t("dc");
-    d.ccc = t("ccc");
-    d.telefono_casa = t("telefono_casa");
-    d.telefono_movil = t("telefono_movil");
-    d.notas = t("notas");
-    d.metros = n("metros");
-    d.habitaciones = n("habitaciones");
-    d.cocina_ind = n("cocina_ind");
-    d.refcatastral = t("refcatastral");
-    d.email = t("email");
-    d.direccioninquilino = t("direccioninquilino");
-    d.is_seleccionado = b("is_seleccionado");
-    d.tipo_inmueble = int(n("tipo_inmueble"));
-    d.equipamiento = t("equipamiento");
-    d.nota_recibo = t("nota_recibo");
-    d.iban = t("iban");
-    d.bic = t("bic");
-    d.mandato_ref = t("mandato_ref");
-    d.mandato_fecha = rs.dateTime(QStringLiteral("mandato_fecha"));
-    d.mandato_tipo = t("mandato_tipo") == kMandatoUnico ? kMandatoUnico : kMandatoRecurrente;
-    d.mandato_ultimo = rs.integer(QStringLiteral("mandato_ultimo")) != 0;
-    return d;
 }
 
 FichaInmueble NuevoInmueble()

@@ -1,38 +1,11 @@
 #pragma once
-#include <QDate>
-#include <QDateTime>
 #include <QSet>
-#include <QString>
 #include <QStringList>
 
+#include "data/fichas.h"
 #include "util/impuestos.h"
-#include "util/moneda.h"
 
 class CInmuebleSet;
-class Database;
-class RecordSet;
-
-// One property row, column for column.
-struct FichaInmueble {
-    qint64 ref = 0;   // 0 while the property is not stored
-    QString codref, via, direccion, piso, cp, localidad, arrendador, nom_arrendatario;
-    QString doc_arrendatario_tipo, doc_arrendatario_num, nacionalidad_arrendatario;
-    QDateTime fecha;
-    Moneda renta, iva, irpf, otro_importe1, otro_importe2, otro_importe3;
-    QString otro_concepto1, otro_concepto2, otro_concepto3;
-    bool is_recibo_banco = false, is_recibo_fisico = false, is_recibo_numerar = false;
-    QString banco, sucursal, dc, ccc, telefono_casa, telefono_movil, notas;
-    qint64 metros = 0, habitaciones = 0, cocina_ind = 0;
-    QString refcatastral, email, direccioninquilino;
-    bool is_seleccionado = false;
-    int tipo_inmueble = 0;
-    QString equipamiento, nota_recibo;
-    QString iban, bic, mandato_ref;
-    QDateTime mandato_fecha;   // signature
-    QString mandato_tipo = QStringLiteral("RCUR");
-    bool mandato_ultimo = false;
-    bool operator==(const FichaInmueble&) const = default;
-};
 
 inline const QString kInmuebleSinPropietario = QStringLiteral("Debe seleccionar un propietario");
 inline const QString kInmuebleSinDireccion = QStringLiteral("El inmueble debe tener una dirección");
@@ -87,8 +60,6 @@ void RefrescarListas(Database& db);
 QStringList Localidades(Database& db);
 QStringList Direcciones(Database& db);
 
-// The property the record set is on (or the one being edited).
-FichaInmueble LeerInmueble(const RecordSet& rs);
 // A new property: street type "CALLE", today's date, the three receipt flags on.
 FichaInmueble NuevoInmueble();
 

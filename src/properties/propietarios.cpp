@@ -9,21 +9,6 @@
 #include "properties/cuenta_sepa.h"
 #include "util/errores.h"
 
-namespace {
-
-QVariantHash ValoresPropietario(const FichaPropietario& d)
-{
-    return {{"via", d.via}, {"direccion", d.direccion}, {"piso", d.piso}, {"cp", d.cp},
-            {"localidad", d.localidad}, {"nombre", d.nombre}, {"documento_tipo", d.documento_tipo},
-            {"documento_numero", d.documento_numero}, {"banco", d.banco}, {"sucursal", d.sucursal},
-            {"dc", d.dc}, {"ccc", d.ccc}, {"telefono_casa", d.telefono_casa},
-            {"telefono_movil", d.telefono_movil}, {"notas", d.notas},
-            {"numero_recibo", d.numero_recibo}, {"sufijo", d.sufijo}, {"datos_banco", d.datos_banco},
-            {"iban", d.iban}, {"bic", d.bic}, {"id_acreedor", d.id_acreedor}};
-}
-
-}  // namespace
-
 const QStringList& ListaVias()
 {
     static const QStringList kVias = {
@@ -66,35 +51,6 @@ FichaPropietario NormalizarPropietario(FichaPropietario d)
 bool FaltaCuentaPropietario(const FichaPropietario& d)
 {
     return d.ccc.trimmed().isEmpty();
-}
-
-FichaPropietario LeerPropietario(const RecordSet& rs)
-{
-    const auto t = [&rs](const char* c) { return rs.text(QString::fromLatin1(c)); };
-    FichaPropietario d;
-    d.ref = rs.integer(QStringLiteral("ref"));
-    d.via = t("via");
-    d.direccion = t("direccion");
-    d.piso = t("piso");
-    d.cp = t("cp");
-    d.localidad = t("localidad");
-    d.nombre = t("nombre");
-    d.documento_tipo = t("documento_tipo");
-    d.documento_numero = t("documento_numero");
-    d.banco = t("banco");
-    d.sucursal = t("sucursal");
-    d.dc = t("dc");
-    d.ccc = t("ccc");
-    d.telefono_casa = t("telefono_casa");
-    d.telefono_movil = t("telefono_movil");
-    d.notas = t("notas");
-    d.numero_recibo = rs.integer(QStringLiteral("numero_recibo"));
-    d.sufijo = rs.integer(QStringLiteral("sufijo"));
-    d.datos_banco = t("datos_banco");
-    d.iban = t("iban");
-    d.bic = t("bic");
-    d.id_acreedor = t("id_acreedor");
-    return d;
 }
 
 std::optional<FichaPropietario> BuscarPropietario(Database& db, const QString& nombre)

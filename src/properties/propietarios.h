@@ -1,27 +1,11 @@
 #pragma once
 #include <QSet>
-#include <QString>
 #include <QStringList>
-#include <QVariantHash>
-#include <optional>
 
+#include "data/fichas.h"
 #include "util/nif.h"
 
 class CPropietarioSet;
-class Database;
-class RecordSet;
-
-// One owner row, column for column.
-struct FichaPropietario {
-    qint64 ref = 0;   // 0 while the owner is not stored
-    QString via, direccion, piso, cp, localidad, nombre, documento_tipo, documento_numero;
-    QString banco, sucursal, dc, ccc, telefono_casa, telefono_movil, notas;
-    qint64 numero_recibo = 0;
-    qint64 sufijo = 0;
-    QString datos_banco;
-    QString iban, bic, id_acreedor;
-    bool operator==(const FichaPropietario&) const = default;
-};
 
 inline const QString kPropietarioSinNombre = QStringLiteral("El propietario debe tener un nombre");
 inline const QString kPropietarioRepetido = QStringLiteral("Ya existe un propietario con ese nombre");
@@ -44,8 +28,6 @@ FichaPropietario NormalizarPropietario(FichaPropietario d);
 // True when the form should remind the user to give an account for direct debits.
 bool FaltaCuentaPropietario(const FichaPropietario& d);
 
-// The owner the record set is on (or the one being edited).
-FichaPropietario LeerPropietario(const RecordSet& rs);
 // The owner with `nombre`, compared without regard to case or Spanish accents.
 std::optional<FichaPropietario> BuscarPropietario(Database& db, const QString& nombre);
 // Every owner name, sorted as the user reads them.
