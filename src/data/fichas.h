@@ -14,6 +14,10 @@ class RecordSet;
 inline const QString kMandatoRecurrente = QStringLiteral("RCUR");
 inline const QString kMandatoUnico = QStringLiteral("OOFF");
 
+// What storing an owner refuses.
+inline const QString kPropietarioSinNombre = QStringLiteral("El propietario debe tener un nombre");
+inline const QString kPropietarioRepetido = QStringLiteral("Ya existe un propietario con ese nombre");
+
 struct FichaPropietario {
     qint64 ref = 0;   // 0 while the owner is not stored
     QString via, direccion, piso, cp, localidad, nombre, documento_tipo, documento_numero;

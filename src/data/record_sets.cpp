@@ -1,6 +1,7 @@
 #include "data/record_sets.h"
 
 #include "data/database.h"
+#include "data/fichas.h"
 #include "util/errores.h"
 
 namespace {
@@ -77,12 +78,12 @@ bool CPropietarioSet::GuardarPropietario()
         return true;
     const QString nombre = text(QStringLiteral("nombre")).trimmed();
     if (nombre.isEmpty())
-        throw UserError(QStringLiteral("El propietario debe tener un nombre"));
+        throw UserError(kPropietarioSinNombre);
     // Names compare ignoring case, Spanish letters too: the folded key column.
     Statement st(database(), "SELECT COUNT(*) FROM propietario WHERE clave_nombre = es_fold(?1) AND rowid <> ?2");
     st.bind(1, text(QStringLiteral("nombre"))).bind(2, editMode() == EditMode::Add ? qint64(-1) : currentRowId());
     if (st.next() && st.integer(0) > 0)
-        throw UserError(QStringLiteral("Ya existe un propietario con ese nombre"));
+        throw UserError(kPropietarioRepetido);
     update();
     return true;
 }

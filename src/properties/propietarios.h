@@ -7,8 +7,6 @@
 
 class CPropietarioSet;
 
-inline const QString kPropietarioSinNombre = QStringLiteral("El propietario debe tener un nombre");
-inline const QString kPropietarioRepetido = QStringLiteral("Ya existe un propietario con ese nombre");
 inline const QString kPreguntaBorrarPropietario = QStringLiteral(
     "Va a borrar este propietario y todos sus inmuebles  y recibos, \u00BFEstá seguro?");
 
